@@ -2,14 +2,18 @@
 #include "StreamTest.h"
 #include "support/FakeRunLoop.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
 #include <csignal>
+#include <string>
 #include <utility>
 
 namespace velto {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 
 class ProcessStreamPlayerTest : public StreamTest { };
 
@@ -25,11 +29,52 @@ TEST_F(ProcessStreamPlayerTest, TouchesNothingBeforeTheFirstStream)
     EXPECT_EQ(streams.connections(), 0);
 }
 
-TEST_F(ProcessStreamPlayerTest, TakesWebAddressesOnly)
+TEST_F(ProcessStreamPlayerTest, TakesWhateverAURLCanBeMadeOf)
 {
-    EXPECT_TRUE(players.accepts("https://example.org/stream"));
-    EXPECT_FALSE(players.accepts("file:///etc/passwd"));
-    EXPECT_FALSE(players.accepts(""));
+    for (const auto* url :
+        {"http://example.org", "HTTPS://user:secret@Example.ORG:8000/a?b=/c?d#e", "http://[2001:db8::7]/",
+            "http://b\xc3\xbc"
+            "cher.example/\xc3\xbc",
+            "http://example.org/?ids[]=1|2", "http://example.org/a b ", "http://example.org/%",
+            "http://example.org/\nstream", "radio", "//example.org/a", "http:", "http:///a", "ftp://example.org/a.mp3",
+            "file:///etc/passwd", "javascript:alert(1)"})
+        EXPECT_TRUE(players.accepts(url)) << url;
+    EXPECT_TRUE(players.accepts("http://example.org/" + std::string(500000, 'a')));
+}
+
+TEST_F(ProcessStreamPlayerTest, RefusesWhatNoURLCanBeMadeOf)
+{
+    for (const auto* url :
+        {"", "://example.org", "http://exam ple.org/", " http://example.org/", "http://example.org:port/",
+            "http://example.org:65536/", "http://[::1/", "http://[]/", "http://a@b@example.org/"})
+        EXPECT_FALSE(players.accepts(url)) << url;
+}
+
+TEST_F(ProcessStreamPlayerTest, OpensNothingButTheWebAndSaysSoInItsLog)
+{
+    const auto port = streams.url("").substr(sizeof "http:" - 1);
+    for (const auto& url : {"ftp:" + port + "tone.mp3", port + "tone.mp3", "file://" VELTO_AUDIO_MATERIAL "/tone.mp3"s,
+             "tone.mp3"s, "http:tone.mp3"s, "http:///tone.mp3"s}) {
+        QLoggingCategory::setFilterRules("velto.audio=true");
+        testing::internal::CaptureStderr();
+
+        play(url);
+        setVolume(0.5);
+
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("not opened"), std::string::npos) << url;
+        QLoggingCategory::setFilterRules("");
+        QTest::qWait(100);
+        EXPECT_TRUE(playing().empty()) << url;
+        pause();
+    }
+    EXPECT_EQ(streams.connections(), 0);
+}
+
+TEST_F(ProcessStreamPlayerTest, PlaysAnAddressThatIsNotWrittenAsTheWebHasIt)
+{
+    listenTo(streams.url("tone.mp3?ids[]=1|2 \xc3\xbc\n"));
+
+    EXPECT_TRUE(eventually([&] { return toneIsHeard(); }));
 }
 
 TEST_F(ProcessStreamPlayerTest, IsHeardWithinTwoSecondsOverOneConnection)
